@@ -1,0 +1,143 @@
+// The fetch job on Windows: WinHTTP first, the system's URL download second,
+// against the news service's loopback server.
+
+#include "newsdesk/LoopbackServerWin.h"
+#include "retrieval/NewsThread.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+
+namespace lumbrant {
+namespace {
+
+using namespace std::chrono_literals;
+using newsdesk::HttpReply;
+using newsdesk::HttpRequest;
+
+struct RecordingPort : MessagePort {
+    void SendBlocking(const JobResult& message) override {
+        std::lock_guard lock(mutex);
+        messages.push_back(message);
+        arrived.notify_all();
+    }
+    JobResult WaitFor(std::size_t count) {
+        std::unique_lock lock(mutex);
+        const bool ok = arrived.wait_for(lock, 60s, [&] { return messages.size() >= count; });
+        EXPECT_TRUE(ok) << "no message from the job";
+        return ok ? messages[count - 1] : JobResult{};
+    }
+    std::size_t Count() {
+        std::lock_guard lock(mutex);
+        return messages.size();
+    }
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::vector<JobResult> messages;
+};
+
+HttpReply Serve(const HttpRequest& request) {
+    if (request.Path == "/ok") {
+        return {200, {}, std::string("a\0b\r\nc\xff", 7)};
+    }
+    if (request.Path == "/moved") {
+        return {302, {{"Location", "/target"}}, "moved"};
+    }
+    if (request.Path == "/target") {
+        return {200, {}, "one\ntwo\rthree"};
+    }
+    if (request.Path == "/set-cookie") {
+        return {200, {{"Set-Cookie", "visit=42; Path=/"}}, "set"};
+    }
+    if (request.Path == "/echo") {
+        return {200,
+                {},
+                request.Header("Cookie") + "|" + request.Header("Accept") + "|" +
+                    request.Header("User-Agent")};
+    }
+    return {404, {}, "not here"};
+}
+
+class NewsThreadWinTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        port_ = server_.Bind("127.0.0.1", 0);
+        ASSERT_NE(port_, 0);
+        server_.Serve();
+        std::filesystem::create_directories(workDir_);
+    }
+    void TearDown() override {
+        server_.Stop();
+        std::filesystem::remove_all(workDir_);
+    }
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+    // Starts an article job for path in slot 2 with a client of its own.
+    void Start(const std::string& path) {
+        auto job = std::make_shared<TNewsThread>(messages_, limits_);
+        job->JobMode = 1;
+        job->JobSlot = 2;
+        job->JobCategoryCode = "SP";
+        job->JobStoryId = "8";
+        job->JobUrl = Url(path);
+        job->JobHttp = std::make_shared<HttpClient>(limits_);
+        job->JobWorkDir = workDir_.string();
+        job->Start();
+    }
+
+    FetchLimits limits_{5, 5, 1024 * 1024, 20};
+    newsdesk::LoopbackServerWin server_{Serve};
+    int port_ = 0;
+    std::filesystem::path workDir_ =
+        std::filesystem::temp_directory_path() /
+        ("lumbrant-job-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::shared_ptr<RecordingPort> messages_ = std::make_shared<RecordingPort>();
+};
+
+TEST_F(NewsThreadWinTest, EveryPathHandsOverExactlyOneResult) {
+    struct Case {
+        const char* Path;
+        bool Failed;
+        std::string Page;
+    };
+    const Case cases[] = {
+        {"/ok", false, std::string("a\0b\r\nc\xff", 7)},
+        // Not followed by WinHTTP; the fallback follows it and its lines end in CR LF.
+        {"/moved", false, "one\r\ntwo\r\nthree\r\n"},
+        {"/missing", true, ""},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Start(cases[i].Path);
+        const JobResult result = messages_->WaitFor(i + 1);
+        EXPECT_EQ(result.Failed, cases[i].Failed) << cases[i].Path;
+        EXPECT_EQ(result.Page, cases[i].Page) << cases[i].Path;
+        EXPECT_EQ(result.Slot, 2);
+        EXPECT_EQ(result.CategoryCode, cases[i].Failed ? "" : "SP") << cases[i].Path;
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(messages_->Count(), std::size(cases));
+    EXPECT_FALSE(std::filesystem::exists(workDir_ / "SP8.ini"));
+}
+
+TEST_F(NewsThreadWinTest, EachClientKeepsItsCookiesSendsTheFixedHeadersAndFollowsNoRedirect) {
+    HttpClient first(limits_);
+    HttpClient second(limits_);
+    EXPECT_EQ(first.Get(Url("/set-cookie")), "set");
+    EXPECT_EQ(first.Get(Url("/echo")),
+              "visit=42|text/html, text/xml,*/*,*|Mozilla/3.0 (compatible; Indy Library)");
+    EXPECT_EQ(second.Get(Url("/echo")).substr(0, 1), "|");
+    EXPECT_THROW(first.Get(Url("/moved")), std::runtime_error);
+    EXPECT_THROW(first.Get(Url("/missing")), std::runtime_error);
+    EXPECT_THROW(first.Get("http://user:secret@127.0.0.1:" + std::to_string(port_) + "/ok"),
+                 std::runtime_error);
+}
+
+} // namespace
+} // namespace lumbrant
