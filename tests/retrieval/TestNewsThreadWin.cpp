@@ -78,14 +78,14 @@ protected:
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
 
-    // Starts an article job for path in slot 2 with a client of its own.
-    void Start(const std::string& path) {
+    // Starts an article job for url in slot 2 with a client of its own.
+    void Start(const std::string& url) {
         auto job = std::make_shared<TNewsThread>(messages_, limits_);
         job->JobMode = 1;
         job->JobSlot = 2;
         job->JobCategoryCode = "SP";
         job->JobStoryId = "8";
-        job->JobUrl = Url(path);
+        job->JobUrl = url;
         job->JobHttp = std::make_shared<HttpClient>(limits_);
         job->JobWorkDir = workDir_.string();
         job->Start();
@@ -103,23 +103,26 @@ protected:
 
 TEST_F(NewsThreadWinTest, EveryPathHandsOverExactlyOneResult) {
     struct Case {
-        const char* Path;
+        std::string Url;
         bool Failed;
         std::string Page;
     };
     const Case cases[] = {
-        {"/ok", false, std::string("a\0b\r\nc\xff", 7)},
+        {Url("/ok"), false, std::string("a\0b\r\nc\xff", 7)},
         // Not followed by WinHTTP; the fallback follows it and its lines end in CR LF.
-        {"/moved", false, "one\r\ntwo\r\nthree\r\n"},
-        {"/missing", true, ""},
+        {Url("/moved"), false, "one\r\ntwo\r\nthree\r\n"},
+        {Url("/missing"), true, ""},
+        {"http://127.0.0.1:1/refused", true, ""},
+        {"http://user:secret@127.0.0.1:" + std::to_string(port_) + "/ok", true, ""},
+        {"file:///C:/windows/win.ini", true, ""},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        Start(cases[i].Path);
+        Start(cases[i].Url);
         const JobResult result = messages_->WaitFor(i + 1);
-        EXPECT_EQ(result.Failed, cases[i].Failed) << cases[i].Path;
-        EXPECT_EQ(result.Page, cases[i].Page) << cases[i].Path;
+        EXPECT_EQ(result.Failed, cases[i].Failed) << cases[i].Url;
+        EXPECT_EQ(result.Page, cases[i].Page) << cases[i].Url;
         EXPECT_EQ(result.Slot, 2);
-        EXPECT_EQ(result.CategoryCode, cases[i].Failed ? "" : "SP") << cases[i].Path;
+        EXPECT_EQ(result.CategoryCode, cases[i].Failed ? "" : "SP") << cases[i].Url;
     }
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(messages_->Count(), std::size(cases));
