@@ -4,6 +4,7 @@
 #include "newsdesk/LoopbackServerWin.h"
 #include "retrieval/NewsThread.h"
 #include "support/Polling.h"
+#include "support/ProcessThreads.h"
 #include "support/RecordingPort.h"
 
 #include <atomic>
@@ -13,11 +14,14 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
+#include <windows.h>
+#include <wininet.h>
 
 namespace lumbrant {
 namespace {
 
 using namespace std::chrono_literals;
+using newsdesk::HttpConnection;
 using newsdesk::HttpReply;
 using newsdesk::HttpRequest;
 
@@ -25,39 +29,104 @@ using testing::RecordingPort;
 
 // Set when a test ends, so that a stalled answer lets the server stop.
 std::atomic<bool> stallEnds{false};
+// Requests that reached the address behind a redirect to a user and password.
+std::atomic<int> secretAsked{0};
+
+HttpReply Redirect(const std::string& location) {
+    return {302, {{"Location", location}}, "moved", {}};
+}
+
+// Set once the job has answered: a server that held its connection silent
+// lets go. Wine's URL download has no receive time-out of its own (Windows'
+// gives up after 30 s), so its worker would wait on such a server for ever.
+std::atomic<bool> letGo{false};
+
+// Holds the connection open, sending nothing, until the client goes.
+void Linger(HttpConnection& connection) {
+    while (!stallEnds && !letGo && !connection.Gone()) {
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+HttpReply Misbehave(const std::string& path) {
+    if (path == "/endless") {
+        return {200, {}, {}, [](HttpConnection& connection) {
+                    const std::string chunk(64 * 1024, 'x');
+                    bool open = connection.Send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+                    while (open && !stallEnds) {
+                        open = connection.Send(chunk);
+                    }
+                }};
+    }
+    if (path == "/head-only") {
+        return {200, {}, {}, [](HttpConnection& connection) {
+                    if (connection.Send("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n")) {
+                        Linger(connection);
+                    }
+                }};
+    }
+    return {200, {}, {}, Linger};
+}
 
 HttpReply Serve(const HttpRequest& request) {
+    const std::string port = request.Header("Host").substr(request.Header("Host").find(':') + 1);
+    if (request.Path == "/to-credentials") {
+        return Redirect("http://user:password@127.0.0.1:" + port + "/secret");
+    }
+    if (request.Path == "/secret") {
+        ++secretAsked;
+        return {401, {{"WWW-Authenticate", "Basic realm=\"news\""}}, "who?", {}};
+    }
+    if (request.Path == "/to-file") {
+        return Redirect("file:///C:/windows/win.ini");
+    }
+    if (request.Path == "/to-ftp") {
+        return Redirect("ftp://127.0.0.1:" + port + "/target");
+    }
+    if (request.Path == "/endless" || request.Path == "/head-only" || request.Path == "/silent") {
+        return Misbehave(request.Path);
+    }
     if (request.Path == "/stall") {
         for (int waited = 0; waited < 600 && !stallEnds; ++waited) {
             std::this_thread::sleep_for(100ms);
         }
-        return {200, {}, "late"};
+        return {200, {}, "late", {}};
     }
     if (request.Path == "/ok") {
-        return {200, {}, std::string("a\0b\r\nc\xff", 7)};
+        return {200, {}, std::string("a\0b\r\nc\xff", 7), {}};
     }
     if (request.Path == "/moved") {
-        return {302, {{"Location", "/target"}}, "moved"};
+        return Redirect("/target");
     }
     if (request.Path == "/target") {
-        return {200, {}, "one\ntwo\rthree"};
+        return {200, {}, "one\ntwo\rthree", {}};
     }
     if (request.Path == "/set-cookie") {
-        return {200, {{"Set-Cookie", "visit=42; Path=/"}}, "set"};
+        return {200, {{"Set-Cookie", "visit=42; Path=/"}}, "set", {}};
     }
     if (request.Path == "/echo") {
         return {200,
                 {},
                 request.Header("Cookie") + "|" + request.Header("Accept") + "|" +
-                    request.Header("User-Agent")};
+                    request.Header("User-Agent"),
+                {}};
     }
-    return {404, {}, "not here"};
+    return {404, {}, "not here", {}};
+}
+
+// True when the system's URL cache holds an entry for url.
+bool Cached(const std::string& url) {
+    DWORD size = 0;
+    return GetUrlCacheEntryInfoA(url.c_str(), nullptr, &size) ||
+           GetLastError() == ERROR_INSUFFICIENT_BUFFER;
 }
 
 class NewsThreadWinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         stallEnds = false;
+        letGo = false;
+        secretAsked = 0;
         port_ = server_.Bind("127.0.0.1", 0);
         ASSERT_NE(port_, 0);
         server_.Serve();
@@ -133,6 +202,59 @@ TEST_F(NewsThreadWinTest, AStalledServerFailsTheJobAtItsLimitsAndLeavesNoFile) {
     server_.Stop();
     EXPECT_TRUE(e2e::WaitUntil([&] { return std::filesystem::is_empty(workDir_); }, 60s))
         << "a download left a file behind";
+}
+
+// However the fallback's server misbehaves, the job fails, the address is
+// never asked with a user and password, and the download leaves nothing
+// behind: no file, no entry in the system's URL cache, no thread.
+TEST_F(NewsThreadWinTest, EveryDownloadEndsAndNoRedirectLeadsAnywhereUnchecked) {
+    struct Case {
+        const char* What;
+        std::string Path;
+        // Further addresses that the cache must not hold afterwards.
+        std::vector<std::string> Behind;
+        bool Failed;
+        std::string Page;
+    };
+    const std::string host = "127.0.0.1:" + std::to_string(port_);
+    const Case cases[] = {
+        {"a redirect to a user and password",
+         "/to-credentials",
+         {"http://user:password@" + host + "/secret", Url("/secret")},
+         true,
+         ""},
+        {"a redirect to a local file", "/to-file", {"file:///C:/windows/win.ini"}, true, ""},
+        {"a redirect to ftp", "/to-ftp", {"ftp://" + host + "/target"}, true, ""},
+        {"a plain redirect", "/moved", {Url("/target")}, false, "one\r\ntwo\r\nthree\r\n"},
+        {"a body without end", "/endless", {}, true, ""},
+        {"a head and then nothing", "/head-only", {}, true, ""},
+        {"nothing at all", "/silent", {}, true, ""},
+    };
+    // The system starts some threads of its own at its first download.
+    Start(Url("/ok"));
+    messages_->WaitFor(1);
+    ASSERT_TRUE(e2e::WaitUntil([&] { return std::filesystem::is_empty(workDir_); }, 60s));
+    const std::size_t threads = testing::SettledThreadCount(10s);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Start(Url(c.Path));
+        const JobResult result = messages_->WaitFor(i + 2);
+        EXPECT_EQ(result.Failed, c.Failed) << c.What;
+        EXPECT_EQ(result.Page, c.Page) << c.What;
+        letGo = true;
+        // The system's idle workers take a while to wind down.
+        EXPECT_TRUE(e2e::WaitUntil([&] { return testing::ProcessThreadCount() <= threads; }, 120s))
+            << c.What << ": " << testing::ProcessThreadCount() << " threads, " << threads
+            << " before";
+        EXPECT_TRUE(e2e::WaitUntil([&] { return std::filesystem::is_empty(workDir_); }, 60s))
+            << c.What << ": a file stayed in the work folder";
+        EXPECT_FALSE(Cached(Url(c.Path))) << c.What;
+        for (const std::string& behind : c.Behind) {
+            EXPECT_FALSE(Cached(behind)) << c.What << ": " << behind;
+        }
+        letGo = false;
+    }
+    EXPECT_EQ(secretAsked, 0) << "an address with a user and password was asked";
 }
 
 TEST_F(NewsThreadWinTest, EachClientKeepsItsCookiesSendsTheFixedHeadersAndFollowsNoRedirect) {
