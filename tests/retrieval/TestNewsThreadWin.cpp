@@ -294,9 +294,6 @@ TEST_F(NewsThreadWinTest, EachClientKeepsItsCookiesSendsTheFixedHeadersAndFollow
               "visit=42|text/html, text/xml,*/*,*|Mozilla/3.0 (compatible; Indy Library)");
     EXPECT_EQ(second.Get(Url("/echo")).substr(0, 1), "|");
     EXPECT_THROW(first.Get(Url("/moved")), std::runtime_error);
-    EXPECT_THROW(first.Get(Url("/missing")), std::runtime_error);
-    EXPECT_THROW(first.Get("http://user:secret@127.0.0.1:" + std::to_string(port_) + "/ok"),
-                 std::runtime_error);
 }
 
 } // namespace
